@@ -1,0 +1,1 @@
+(Proc sameInput (Comp (Assign (before) (Function f [(Variable x)])) (Comp (Assign (x) (I_Plus (Variable x) (Number 1))) (Assert (B_Eq (Variable before) (Function f [(I_Minus (Variable x) (Number 1))]))))))

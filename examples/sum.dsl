@@ -1,0 +1,1 @@
+(Proc sum (Comp (Assign (i) (Number 0)) (Comp (Assign (s) (Number 0)) (Comp (While (B_Lt (Variable i) (Number 2)) (Comp (Assign (i) (I_Plus (Variable i) (Number 1))) (Assign (s) (I_Plus (Variable s) (Variable i))))) (Assert (B_Eq (Variable s) (Number 3)))))))
