@@ -6,7 +6,8 @@ namespace unspool {
 namespace {
 
 /// Builds the copies from the inside out. They all share one unwound body.
-Command uwd(const DeferredInt& bound, std::int64_t copies, const While& loop) {
+Command uwd(const DeferredInt& bound, const While& loop) {
+  std::int64_t copies = bound.value();
   if (copies < 0) fail("[error] the bound must not be negative");
   Command unwound = Assert{B_Bottom{}};
   if (copies == 0) return unwound;
@@ -28,7 +29,7 @@ Command step1(const DeferredInt& bound, Command command) {
       [&](const If& c) {
         return command.with(If{c.condition, unwound(c.thenBranch), unwound(c.elseBranch)});
       },
-      [&](const While& c) { return uwd(bound, bound.value(), c); },
+      [&](const While& c) { return uwd(bound, c); },
       [&](const Call&) -> Command { fail("internal error: a call was not inlined"); });
 }
 

@@ -25,7 +25,11 @@ std::vector<std::string> doublings(const std::string& last) {
 }
 
 TEST(Depth, AMillionLevelsWorkFromReadingToWriting) {
+#ifdef __SANITIZE_ADDRESS__
+  constexpr std::int64_t depth = 200'000;  // The sanitizer makes frames twenty times as large.
+#else
   constexpr std::int64_t depth = 1'000'000;
+#endif
   const std::vector<std::string> bodies{
       nested(depth, "(Comp (Skip) ", step, ")"),
       nested(depth, "(Comp ", step, " (Skip))"),
@@ -51,13 +55,13 @@ TEST(Expansion, ThatCannotFitIsRefusedBeforeItIsTried) {
   const std::vector<std::string> doubling = doublings(step);
   const std::vector<std::string> cyclic = doublings("(Call p0)");
   std::vector<std::string> wide;
-  for (std::int64_t i = 0; i < 1000; ++i) wide.push_back(assign(toString('v', i), num(0)));
+  for (std::int64_t i = 0; i < 10'000; ++i) wide.push_back(assign(toString('v', i), num(0)));
   wide.push_back(loops(1));
 
   const std::vector<std::tuple<std::string, std::string, std::string>> cases{
       {line(loops(1)), "9223372036854775807", tooLarge},
       {line(loops(8)), "1000", tooLarge},
-      {line(sequence(wide)), "100000", tooLarge},
+      {line(sequence(wide)), "5000", tooLarge},
       {file(doubling.begin(), doubling.end()), "0", tooLarge},
       {file(doubling.rbegin(), doubling.rend()), "x", tooLarge},
       {file(cyclic.begin(), cyclic.end()), "1", "[ERROR]: recursive call of procedure [p0]"},
