@@ -66,7 +66,7 @@ struct Expansion {
         [&](const Call& c) { return ofCall(c.name); });
   }
 
-  Size ofCall(Name name) {
+  [[gnu::noinline]] Size ofCall(Name name) {
     const auto [entry, isFirstCall] = callSizes.try_emplace(name, faulty);
     Size& size = entry->second;
     const std::span<const Command> bodies = findProc(name, table);

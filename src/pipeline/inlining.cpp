@@ -5,7 +5,7 @@
 namespace unspool {
 namespace {
 
-Command inlineCall(ProcedureTable& procedures, Name name) {
+[[gnu::noinline]] Command inlineCall(ProcedureTable& procedures, Name name) {
   const std::span<const Command> bodies = findProc(name, procedures);
   if (bodies.empty()) fail("[ERROR]: procedure [", name, "] NOT found");
   if (bodies.size() > 1) fail("[ERROR]: multiple decalarations of procedure [", name, "]");

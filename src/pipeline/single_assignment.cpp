@@ -31,8 +31,6 @@ std::pair<Assign, Assign> mergeAssigns(Name name, const Memory& afterThen,
 /// `dSAF`, with the memory updated in place.
 Command convert(Memory& memory, Command command);
 
-// These two stay out of line, so that a long sequence does not pay for their frames at every step.
-
 [[gnu::noinline]] Command convertAssign(Memory& memory, const Assign& c) {
   const ExpInt expr = renameExpInt(c.expr, memory);
   memBump(memory, c.name);

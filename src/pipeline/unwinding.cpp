@@ -6,7 +6,7 @@ namespace unspool {
 namespace {
 
 /// Builds the copies from the inside out. They all share one unwound body.
-Command uwd(const DeferredInt& bound, const While& loop) {
+[[gnu::noinline]] Command uwd(const DeferredInt& bound, const While& loop) {
   std::int64_t copies = bound.value();
   if (copies < 0) fail("[error] the bound must not be negative");
   Command unwound = Assert{B_Bottom{}};

@@ -1,5 +1,7 @@
 // Depth, solved once: a stack that holds millions of frames, and a guard at its end.
-// Everything above this file is plain recursion.
+// Everything above this file is plain recursion. Where a function there is `[[gnu::noinline]]`,
+// that keeps its variables out of the frames of a recursion, which a long sequence pays for at
+// every step.
 #pragma once
 
 #include <functional>

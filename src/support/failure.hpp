@@ -16,7 +16,6 @@ struct Failure : std::exception {
 };
 
 /// Ends the run with the concatenation of the parts as its message.
-/// Kept out of line, so that the message takes no room in the frames of a deep recursion.
 template <class... Parts>
 [[noreturn, gnu::cold, gnu::noinline]] void fail(const Parts&... parts) {
   std::string message;

@@ -25,7 +25,7 @@ class NameMap {
 
   /// The name's value, or null.
   const Value* find(std::string_view name) const {
-    if (slots_.empty()) return nullptr;
+    if (slots_.empty() || name.size() > longest_) return nullptr;
     const Slot slot = slots_[probe(name, hashOf(name))];
     return slot.isFree() ? nullptr : &entries_[slot.entry].second;
   }
@@ -42,6 +42,7 @@ class NameMap {
     Slot& slot = slots_[probe(name, hash)];
     if (slot.isFree()) {
       entries_.emplace_back(name, Value{});
+      longest_ = std::max(longest_, name.size());
       slot = {hash, static_cast<std::uint32_t>(entries_.size() - 1)};
     }
     return entries_[slot.entry].second;
@@ -86,6 +87,7 @@ class NameMap {
 
   std::vector<Entry> entries_;
   std::vector<Slot> slots_;  ///< Open addressing: a power of two long, at most half full.
+  std::size_t longest_ = 0;  ///< No longer name need be hashed.
 };
 
 }  // namespace unspool

@@ -43,7 +43,7 @@ class Term {
 
   /// A term with these fields: this very one if it has them, so that what is unchanged is shared.
   template <OneOf<Alternatives...> A>
-  Term with(const A& fields) const {
+  [[gnu::noinline]] Term with(A fields) const {
     static_assert(std::has_unique_object_representations_v<A>);
     return is<A>() && std::memcmp(&as<A>(), &fields, sizeof(A)) == 0 ? *this : Term(fields);
   }

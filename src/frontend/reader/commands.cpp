@@ -2,9 +2,15 @@
 
 namespace unspool {
 
-Reading<Command> readsCommand(Text text) {
-  return readsOneOf<Command>(
-      text, readsSkip, readsAssert, readsAssign, readsComp, readsIf, readsWhile, readsCall);
+Maybe<Command> takeCommand(Text& text) {
+  return takeOneOf<Command,
+                   readsSkip,
+                   readsAssert,
+                   readsAssign,
+                   readsComp,
+                   readsIf,
+                   readsWhile,
+                   readsCall>(text);
 }
 
 }  // namespace unspool

@@ -7,20 +7,21 @@
 
 namespace unspool {
 
-Reading<Command> readsCommand(Text text);
+Maybe<Command> takeCommand(Text& text);
+constexpr auto readsCommand = reads<takeCommand>;
 
 /// The assigned name, which stands in parentheses of its own.
-constexpr auto readsTarget = readsParenthesised<readsName>;
+constexpr auto takeTarget = takeParenthesised<takeName>;
 
 template <class Alternative, auto... fields>
 using CommandTerm = Production<Command, Alternative, fields...>;
 
 constexpr CommandTerm<Skip> readsSkip{"Skip"};
-constexpr CommandTerm<Assert, readsExpBool> readsAssert{"Assert"};
-constexpr CommandTerm<Assign, versionZero, readsTarget, readsExpInt> readsAssign{"Assign"};
-constexpr CommandTerm<Comp, readsCommand, readsCommand> readsComp{"Comp"};
-constexpr CommandTerm<If, readsExpBool, readsCommand, readsCommand> readsIf{"If"};
-constexpr CommandTerm<While, readsExpBool, readsCommand> readsWhile{"While"};
-constexpr CommandTerm<Call, readsName> readsCall{"Call"};
+constexpr CommandTerm<Assert, takeExpBool> readsAssert{"Assert"};
+constexpr CommandTerm<Assign, versionZero, takeTarget, takeExpInt> readsAssign{"Assign"};
+constexpr CommandTerm<Comp, takeCommand, takeCommand> readsComp{"Comp"};
+constexpr CommandTerm<If, takeExpBool, takeCommand, takeCommand> readsIf{"If"};
+constexpr CommandTerm<While, takeExpBool, takeCommand> readsWhile{"While"};
+constexpr CommandTerm<Call, takeName> readsCall{"Call"};
 
 }  // namespace unspool

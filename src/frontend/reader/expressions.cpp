@@ -4,52 +4,52 @@
 
 namespace unspool {
 
-Reading<ExpInt> readsExpInt(Text text) {
-  return readsOneOf<ExpInt>(text,
-                            readsI_Mod,
-                            readsI_Div,
-                            readsI_Plus,
-                            readsI_Minus,
-                            readsI_Times,
-                            readsNeg,
-                            readsFunction,
-                            readsArray,
-                            readsVariable,
-                            readsNumber);
+Maybe<ExpInt> takeExpInt(Text& text) {
+  return takeOneOf<ExpInt,
+                   readsI_Mod,
+                   readsI_Div,
+                   readsI_Plus,
+                   readsI_Minus,
+                   readsI_Times,
+                   readsNeg,
+                   readsFunction,
+                   readsArray,
+                   readsVariable,
+                   readsNumber>(text);
 }
 
-Reading<ExpBool> readsExpBool(Text text) {
-  return readsOneOf<ExpBool>(text,
-                             readsB_Top,
-                             readsB_Bottom,
-                             readsB_Not,
-                             readsB_And,
-                             readsB_Or,
-                             readsB_Then,
-                             readsB_Eq,
-                             readsB_Neq,
-                             readsB_Lt,
-                             readsB_Le,
-                             readsB_Gt,
-                             readsB_Ge);
+Maybe<ExpBool> takeExpBool(Text& text) {
+  return takeOneOf<ExpBool,
+                   readsB_Top,
+                   readsB_Bottom,
+                   readsB_Not,
+                   readsB_And,
+                   readsB_Or,
+                   readsB_Then,
+                   readsB_Eq,
+                   readsB_Neq,
+                   readsB_Lt,
+                   readsB_Le,
+                   readsB_Gt,
+                   readsB_Ge>(text);
 }
 
-Reading<std::span<const ExpInt>> readsExpIntList(Text text) {
-  if (!takeToken(text, '[')) return readsParenthesised<readsExpIntList>(text);
+Maybe<std::span<const ExpInt>> takeExpIntList(Text& text) {
+  if (!takePunctuation(text, '[')) return takeParenthesised<takeExpIntList>(text);
   std::vector<ExpInt> elements;
-  while (!takeToken(text, ']')) {
-    if (!elements.empty() && !takeToken(text, ',')) return std::nullopt;
-    const std::optional<ExpInt> element = take<readsExpInt>(text);
+  while (!takePunctuation(text, ']')) {
+    if (!elements.empty() && !takePunctuation(text, ',')) return std::nullopt;
+    const Maybe<ExpInt> element = takeExpInt(text);
     if (!element) return std::nullopt;
     elements.push_back(*element);
   }
-  return {{Arena::storeAll(elements), text}};
+  return Arena::storeAll(elements);
 }
 
-Reading<DeferredInt> readsNumeral(Text text) {
-  const Reading<std::string_view> token = nextToken(text);
+Maybe<DeferredInt> takeNumber(Text& text) {
+  const Maybe<std::string_view> token = takeToken(text);
   if (!token) return std::nullopt;
-  return {{DeferredInt(token->value), token->rest}};
+  return DeferredInt(*token);
 }
 
 }  // namespace unspool

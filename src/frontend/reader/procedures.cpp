@@ -5,9 +5,8 @@
 namespace unspool {
 
 Procedure readProcedureLine(Text line) {
-  const Reading<Procedure> procedure = readsProc(line);
-  const Reading<std::string_view> end = procedure ? nextToken(procedure->rest) : std::nullopt;
-  if (!end || !end->value.empty()) fail(noParse);
+  Reading<Procedure> procedure = readsProc(line);
+  if (!procedure || takeToken(procedure->rest) != "") fail(noParse);
   return procedure->value;
 }
 

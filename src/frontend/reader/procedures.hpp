@@ -7,7 +7,7 @@
 
 namespace unspool {
 
-constexpr Production<Procedure, Proc, readsName, readsCommand> readsProc{"Proc"};
+constexpr Production<Procedure, Proc, takeName, takeCommand> readsProc{"Proc"};
 
 /// Fails unless the line holds one procedure and otherwise only white space.
 Procedure readProcedureLine(Text line);

@@ -87,7 +87,7 @@ bool takeRestOfString(Text& text) {
   return true;
 }
 
-bool takeAnyToken(Text& text) {
+bool takeOneToken(Text& text) {
   const char32_t c = text.front();
   if (isPunctuation(c)) return text.take(isPunctuation);
   if (isWordStart(c)) return takeWord(text);
@@ -100,14 +100,14 @@ bool takeAnyToken(Text& text) {
 
 }  // namespace
 
-Reading<std::string_view> nextToken(Text text) {
+Maybe<std::string_view> takeToken(Text& text) {
   text.takeRun(isWhiteSpace);
-  Text rest = text;
-  if (!takeAnyToken(rest)) return std::nullopt;
-  return {{text.upTo(rest), rest}};
+  const Text start = text;
+  if (!takeOneToken(text)) return std::nullopt;
+  return start.upTo(text);
 }
 
-bool takeToken(Text& text, char punctuation) {
+bool takePunctuation(Text& text, char punctuation) {
   checkDepth();  // Every reader takes a parenthesis or a bracket before it descends.
   text.takeRun(isWhiteSpace);
   if (text.take(punctuation)) return true;
