@@ -73,7 +73,9 @@ TEST(Expansion, ThatCannotFitIsRefusedBeforeItIsTried) {
 }
 
 TEST(Exhaustion, OfTheStackIsAMessage) {
-  EXPECT_EQ(Sandbox().translate(toString("(Proc p ", repeated("(Comp ", 50'000'000))),
+  const Sandbox box;
+  box.write("p.dsl", toString("(Proc p ", repeated("(Comp ", 50'000'000)));
+  EXPECT_EQ(box.run("ulimit -v 2097152; unspool -b1 -f p.dsl"),
             outcome({}, "[error] terms are nested too deeply"));
 }
 
