@@ -131,7 +131,8 @@ std::string Sandbox::verdict(std::string_view solver) const {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  setenv("PATH", unspool::toString(TOOL_DIR ":", std::getenv("PATH")).c_str(), 1);
+  const char* path = std::getenv("PATH");
+  setenv("PATH", unspool::toString(TOOL_DIR ":", path != nullptr ? path : "/usr/bin").c_str(), 1);
   setenv("SOURCE", SOURCE_DIR, 1);
   setenv("LC_ALL", "C.UTF-8", 1);
   std::setlocale(LC_CTYPE, "");
