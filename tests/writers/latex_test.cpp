@@ -43,6 +43,52 @@ TEST(Latex, AnOrdinaryPathIsIncludedAsItStands) {
   EXPECT_EQ(textOf(includeFile, "\\in", "../my_dir/a-1.smt"), "\\in{../my_dir/a-1.smt}");
 }
 
+std::string step(std::string_view name) { return assign(name, term("I_Plus", var(name), num(1))); }
+
+std::string steps(std::size_t count, std::string_view name) {
+  return sequence(std::vector(count, step(name)));
+}
+
+std::string loop(std::string_view counter, const std::string& body) {
+  return term("While", term("B_Lt", var(counter), var("n")), sequence({body, step(counter)}));
+}
+
+TEST(Latex, FiguresOfHalfAPageStayFigures) {
+  const Sandbox box;
+  for (const std::string& body :
+       {steps(50, "x"), steps(50, "a_b_c_d_e"), steps(50, "é"), steps(15, std::string(300, 'x'))}) {
+    ASSERT_EQ(box.translate(line(body)), outcome({"p.dsl"}));
+    EXPECT_EQ(box.run("grep -c 'begin{figure}' p.dsl.tex").out, "3\n") << body.substr(0, 40);
+  }
+}
+
+TEST(Typesetting, EveryStageIsShownToItsEndAndInOrder) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {steps(140, "x"), "1"},
+      {steps(3000, "x"), "1"},
+      {steps(94, "É"), "1"},
+      {steps(60, std::string(15, 'W')), "1"},
+      {steps(60, "日本語日本"), "1"},
+      {loop("i", step("x")), "10"},
+      {loop("i", steps(140, "x")), "0"},
+      {loop("j", loop("i", step("x"))), "12"},
+      {loop("k", loop("j", loop("i", step("x")))), "5"},
+  };
+  const std::string last = term("Assert", term("B_Lt", var("x"), num(987654)));
+  for (const auto& [body, bound] : cases) {
+    SCOPED_TRACE(body.substr(0, 80) + " at bound " + bound);
+    const Sandbox box;
+    ASSERT_EQ(box.translate(line(sequence({body, last})), bound), outcome({"p.dsl"}));
+    typeset(box, "p.dsl");
+    EXPECT_FALSE(contains(box.read("report.log"), "Float too large"));
+    // A figure's captions stand under its halves, and the others above.
+    const Outcome order = box.run(R"(
+        pdftotext -raw report.pdf - | grep -oE '987654|Procedimento|Dynamic|Set ?C|SMT-LIB2' |
+        cut -c1-2 | tr -d '\n' | tee /dev/stderr | grep -xE '(Pr98|98Pr)98(Dy98|98Dy)98Se98SM98')");
+    EXPECT_EQ(order.status, 0) << order.err;
+  }
+}
+
 TEST(Typesetting, NoNameActsAsACommand) {
   std::vector<std::string> commands;
   for (const char* name : {"a_b",

@@ -6,6 +6,7 @@
 #include "writers/latex/escape.hpp"
 #include "writers/latex/frame.hpp"
 #include "writers/latex/listings.hpp"
+#include "writers/latex/paging.hpp"
 #include "writers/layout.hpp"
 #include "writers/smt/script.hpp"
 #include "writers/text_form.hpp"
@@ -14,11 +15,12 @@ namespace unspool {
 
 using namespace Latex;
 
-void latexSetList(Sink& out, std::span<const ExpBool> conditions) {
+void latexSetList(Sink& out, std::span<const ExpBool> conditions, std::string_view lineEnd) {
   if (conditions.empty()) out << R"($\emptyset$)";
   GuardText guards = shownGuards();
   for (const ExpBool condition : conditions) {
     out << R"($\bullet$ $)" << printed(showGuarded, std::ref(guards), condition) << R"($~\\)";
+    out << lineEnd;
   }
 }
 
@@ -26,20 +28,27 @@ void latexSection(Sink& out, std::string_view dslPath, const ProcedureResult& re
   constexpr std::string_view verbatimInput =
       R"(\VerbatimInput[frame=lines,fontfamily=courier,fontshape=sl,fontsize=\tiny])";
   const auto program = [](Command command) { return printed(ppLatexProgram, 0, command); };
-  const auto set = [](std::span<const ExpBool> items) { return printed(latexSetList, items); };
+  const auto set = [](char name, std::span<const ExpBool> items, std::string_view lineEnd) {
+    return Captioned{concat(R"(Set $\mathcal{)", name, "}$"),
+                     printed(latexSetList, items, lineEnd)};
+  };
+  const Captioned inlined{concat("Procedimento(", escaped(result.name), ')'),
+                          program(result.inlined)};
+  const Captioned unwound{"unWinding", program(result.unwound)};
+  const Captioned dsa{"Dynamic Single Assignment", program(result.dsa)};
+  const Captioned cnf{"Conditional Normal Form", printed(ppLatexCnf, result.cnf)};
+  // Figures float, so text that follows one could otherwise overtake it.
+  const auto afterFigures = nl(R"(\clearpage)");
 
   out << nl(R"(\newpage)");
   out << nl(R"(\subsection{)", printed(escapePath, dslPath), '}');
-  pp_latex_2e_pair(out,
-                   {concat("Procedimento(", escaped(result.name), ')'), program(result.inlined)},
-                   {"unWinding", program(result.unwound)});
+  if (!flowIfTall(out, "", inlined, unwound)) pp_latex_2e_pair(out, inlined, unwound);
   out << nl(R"(\vfill)");
-  pp_latex_2e_pair(out,
-                   {"Dynamic Single Assignment", program(result.dsa)},
-                   {"Conditional Normal Form", printed(ppLatexCnf, result.cnf)});
+  if (!flowIfTall(out, afterFigures, dsa, cnf)) pp_latex_2e_pair(out, dsa, cnf);
   out << nl(R"(\vfill)");
-  pp_latex_2e_pair(
-      out, {R"(Set $\mathcal{C}$)", set(result.setC)}, {R"(Set $\mathcal{P}$)", set(result.setP)});
+  if (!flowIfTall(out, afterFigures, set('C', result.setC, crlf), set('P', result.setP, crlf))) {
+    pp_latex_2e_pair(out, set('C', result.setC, ""), set('P', result.setP, ""));
+  }
   pp_latex_2e_block(out, "SMT-LIB2", printed(includeFile, verbatimInput, scriptPath(dslPath)));
 }
 

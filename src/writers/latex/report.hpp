@@ -9,8 +9,8 @@
 
 namespace unspool {
 
-/// Set C or set P as a bulleted list, all on one line of the file.
-void latexSetList(Sink& out, std::span<const ExpBool> conditions);
+/// Set C or set P as a bulleted list. Each condition is followed by `lineEnd`, which may be empty.
+void latexSetList(Sink& out, std::span<const ExpBool> conditions, std::string_view lineEnd);
 
 /// Every stage of one procedure, then a page that includes the DSL file's script.
 void latexSection(Sink& out, std::string_view dslPath, const ProcedureResult& result);
