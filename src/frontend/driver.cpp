@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "frontend/dsl_file.hpp"
@@ -41,12 +40,13 @@ DeferredInt getBound(const Flags& flags) {
   return extractBound(bounds);
 }
 
-void writeResults(FileResults files) {
-  for (auto& file : files) {
+void writeResults(const FileResults& files) {
+  for (const auto& file : files) {
     // All that a file needed, terms, stack and results, is given back before the next one's turn.
+    // The file itself stays open, so that no later output can replace it.
     const Arena arena;
     onDeepStack([&] { writeDslFileResult(*file); });
-    file.reset();
+    file->discardResults();
   }
 }
 
@@ -55,7 +55,7 @@ void runFiles(const Flags& flags, const DeferredInt& bound) {
   for (const Flag& flag : flags) {
     if (isDsl(flag)) files.push_back(parseDsl(std::get<Dsl>(flag).path, bound));
   }
-  writeResults(std::move(files));
+  writeResults(files);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 class DslFile final : public DslFileResult {
  public:
   DslFile(std::string_view path, const DeferredInt& bound)
-      : DslFileResult(path), bound_(bound), lines_(std::in_place, dslPath) {}
+      : DslFileResult(path), bound_(bound), lines_(dslPath) {}
 
   bool hasProcedure(std::size_t index) override {
     while (index >= procedures_.size() && readLine()) {
@@ -31,14 +31,16 @@ class DslFile final : public DslFileResult {
     return results_.at(index);
   }
 
+  void discardResults() override {
+    results_.clear();
+    table_.reset();
+    procedures_ = std::vector<Procedure>();
+  }
+
  private:
   bool readLine() {
-    const std::optional<Text> line = lines_ ? lines_->next() : std::nullopt;
-    if (line) {
-      procedures_.push_back(readProcedureLine(*line));
-    } else {
-      lines_.reset();
-    }
+    const std::optional<Text> line = lines_.next();
+    if (line) procedures_.push_back(readProcedureLine(*line));
     return line.has_value();
   }
 
@@ -53,7 +55,7 @@ class DslFile final : public DslFileResult {
   }
 
   DeferredInt bound_;
-  std::optional<Lines> lines_;  ///< Until the file's end.
+  Lines lines_;
   std::vector<Procedure> procedures_;
   std::optional<ProcedureTable> table_;
   std::map<std::size_t, ProcedureResult> results_;

@@ -9,7 +9,7 @@
 namespace unspool {
 
 /// Opens the file now, and reads it only as its results are asked for.
-/// The file stays open, and cannot be an output, until it has been read to its end.
+/// The file stays open, and cannot be an output, as long as the result lives.
 std::unique_ptr<DslFileResult> parseDsl(std::string_view path, const DeferredInt& bound);
 
 }  // namespace unspool

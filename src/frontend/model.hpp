@@ -111,9 +111,12 @@ class DslFileResult {
   /// Whether the file has a procedure at this index. Reads no line beyond it.
   virtual bool hasProcedure(std::size_t index) = 0;
 
-  /// The result of a procedure that the file has; it lasts as long as this object.
+  /// The result of a procedure that the file has; it lasts until `discardResults`.
   /// Reads the whole file, as any procedure may be called.
   virtual const ProcedureResult& procedureResults(std::size_t index) = 0;
+
+  /// Gives back the memory of all the results. None may be asked for afterwards.
+  virtual void discardResults() = 0;
 
   const std::string dslPath;  ///< As typed.
 };

@@ -79,7 +79,9 @@ int writeAll(int descriptor, std::string_view bytes) {
 
 std::string unlocked(std::string path) {
   struct stat status {};
-  if (stat(path.c_str(), &status) == 0 && openInputs.contains({status.st_dev, status.st_ino})) {
+  // A device such as /dev/null keeps nothing that writing to it could destroy.
+  if (stat(path.c_str(), &status) == 0 && !S_ISCHR(status.st_mode) &&
+      openInputs.contains({status.st_dev, status.st_ino})) {
     failOperation(path, "openFile", EBUSY, "file is locked");
   }
   return path;

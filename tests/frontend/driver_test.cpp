@@ -99,13 +99,16 @@ TEST_F(Driver, AcceptsAnyLineEndingAndAnEmptyFile) {
   EXPECT_TRUE(box.read("p.dsl.tex").ends_with("\\tableofcontents\r\n\\end{document}\r\n"));
 }
 
-TEST_F(Driver, NeverOverwritesAFileThatIsStillToBeRead) {
+TEST_F(Driver, NeverOverwritesAnInput) {
   const std::string locked = ": openFile: resource busy (file is locked)";
   EXPECT_EQ(box.run("ln b a.smt; unspool -b1 -f a -f ./b"), outcome({}, "a.smt" + locked));
   EXPECT_EQ(box.run("ln -s b b.smt; unspool -b1 -f b"), outcome({}, "b.smt" + locked));
+  EXPECT_EQ(box.run("rm *.smt; ln -s b b.tex; unspool -b1 -f b"), outcome({}, "b.tex" + locked));
+  EXPECT_EQ(box.run("cp a a.smt; unspool -b1 -f a.smt -f a"), outcome({"a.smt"}, "a.smt" + locked));
   EXPECT_EQ(box.read("b"), good);
-  EXPECT_EQ(box.run("rm *.smt; cp a a.smt; unspool -b1 -f a.smt -f a -f a"),
-            outcome({"a.smt", "a", "a"}));
+  EXPECT_EQ(box.read("a.smt"), good);
+  EXPECT_EQ(box.run("ln -s /dev/null n; ln -s /dev/null a.tex; unspool -b1 -f n -f a -f a"),
+            outcome({"n", "a", "a"}));
 }
 
 TEST_F(Driver, ReadsPipesThatOneWriterFillsInTurn) {
