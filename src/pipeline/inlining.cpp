@@ -12,7 +12,12 @@ namespace {
 
   const auto [entry, isFirstCall] = procedures.inlined.try_emplace(name);
   std::optional<Command>& inlined = entry->second;
-  if (isFirstCall) inlined = step0(procedures, bodies.front());
+  try {
+    if (isFirstCall) inlined = step0(procedures, bodies.front());
+  } catch (...) {
+    procedures.inlined.erase(name);  // It is no longer under way.
+    throw;
+  }
   if (!inlined) fail("[ERROR]: recursive call of procedure [", name, "]");
   return *inlined;
 }

@@ -24,7 +24,8 @@ struct ProcedureTable {
 std::span<const Command> findProc(Name name, const ProcedureTable& procedures);
 
 /// The command without `Call`. Fails at the first call, in text order, of a procedure that is
-/// missing, declared twice or already being called.
+/// missing, declared twice or already being called. The table can be used again after any failure
+/// but that of the deep stack, which abandons the work where it stands.
 Command step0(ProcedureTable& procedures, Command command);
 
 }  // namespace unspool

@@ -1,5 +1,6 @@
 #include "writers/plain_text.hpp"
 
+#include "writers/latex/escape.hpp"
 #include "writers/layout.hpp"
 #include "writers/text_form.hpp"
 
@@ -26,13 +27,13 @@ void showCommandAt(Sink& out, std::int64_t level, Command command) {
         out << ind << "while(" << shown(c.condition) << "){" << crlf;
         out << nested(c.body) << crlf << ind << '}';
       },
-      [&](const Call& c) { out << ind << "call " << c.name; });
+      [&](const Call& c) { out << ind << "call " << Latex::escaped(c.name); });
 }
 
 void showCommand(Sink& out, Command command) { showCommandAt(out, 0, command); }
 
 void showProcedure(Sink& out, const Procedure& procedure) {
-  out << "proc(" << procedure.name << "){" << lf;
+  out << "proc(" << Latex::escaped(procedure.name) << "){" << lf;
   out << printed(showCommand, procedure.body) << lf << '}' << lf;
 }
 

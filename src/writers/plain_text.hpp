@@ -1,4 +1,5 @@
-// Commands, procedures and normal forms in a C-like notation, for diagnostics.
+// Commands, procedures and normal forms in a C-like notation, for diagnostics. Expressions are
+// LaTeX mathematics, so every name is escaped for LaTeX.
 #pragma once
 
 #include <cstdint>

@@ -43,11 +43,12 @@ TEST(Inlining, ReportsTheFirstFaultyCall) {
   const std::vector<std::pair<const char*, const char*>> cases{
       {"(Call self)", "[ERROR]: recursive call of procedure [self]"},
       {"(Comp (Call a) (Call A))", "[ERROR]: recursive call of procedure [b]"},
+      {"(Call a)", "[ERROR]: recursive call of procedure [b]"},
       {"(Comp (Call A) (Call a))", "[ERROR]: procedure [A] NOT found"},
       {"(If (B_Top) (Call two) (Call A))", "[ERROR]: multiple decalarations of procedure [two]"},
   };
+  ProcedureTable table(all);  // One for all: a failure must leave nothing behind in it.
   for (const auto& c : cases) {
-    ProcedureTable table(all);
     EXPECT_EQ(failureOf([&] { step0(table, command(c.first)); }), c.second);
   }
 }

@@ -66,6 +66,10 @@ TEST(SmtSymbols, TheFirstKeepsASpellingAndNoOtherChanges) {
     smtDeclsExpInt(out, declared, expression);
     EXPECT_EQ(out.text(), text.empty() ? "" : text + "\r\n");
   }
+  EXPECT_EQ(failureOf([&] {
+              declared.symbols.declare(Variable{-1, "x"});
+            }),
+            "internal error: a version is negative");
 }
 
 // Every name is a variable, a constant and a function at once. If all are apart, each can have a

@@ -79,5 +79,11 @@ TEST(PlainText, IndentsBlocksButNotTheBracesOfAConditional) {
   EXPECT_EQ(textOf(showCnf, cnf), "if( \\top )[skip];\nif( \\bot )[x_{0} = 1];\n");
 }
 
+TEST(PlainText, EscapesEveryKindOfName) {
+  EXPECT_EQ(
+      textOf(showProcedure, procedure("(Proc % (Comp (Call %) (Assign (%) (Number 1))))")),
+      "proc(\\texttt{\\char37}){\ncall \\texttt{\\char37} ; \r\n\\texttt{\\char37}_{0} = 1\n}\n");
+}
+
 }  // namespace
 }  // namespace unspool

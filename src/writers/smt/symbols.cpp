@@ -1,5 +1,6 @@
 #include "writers/smt/symbols.hpp"
 
+#include "support/failure.hpp"
 #include "support/locale.hpp"
 #include "support/unicode.hpp"
 #include "writers/smt/reserved.hpp"
@@ -8,6 +9,7 @@ namespace unspool {
 namespace {
 
 std::size_t versionOf(const Variable& variable) {
+  if (variable.dsaVersion < 0) fail("internal error: a version is negative");
   return static_cast<std::size_t>(variable.dsaVersion);
 }
 

@@ -14,7 +14,8 @@ namespace unspool {
 /// A variable is usually spelled as its name and its version, and a function as its name. Where
 /// solvers would refuse that, or something declared earlier has it, the spelling is
 /// `|var:name:version|`, `|const:name|` or `|fun:name|`. No usual spelling holds a colon, so these
-/// meet nothing else. The arities above zero of one function share a spelling.
+/// meet nothing else. The arities above zero of one function share a spelling. A negative version
+/// fails.
 class Symbols {
  public:
   // Each settles the spelling, and gives false if this version or arity was declared before.
