@@ -74,7 +74,10 @@ void handleArgs(std::span<const std::string_view> arguments) {
 
 void reportFailure(std::string_view programPath, std::string_view message) {
   const std::string_view program = programPath.substr(programPath.rfind('/') + 1);
-  writeStandardError(dropUnrepresentable(toString(program, ": ", message, '\n')));
+  StandardError out;
+  out << printed(dropUnrepresentable, program) << ": " << printed(dropUnrepresentable, message)
+      << '\n';
+  out.flush();
 }
 
 }  // namespace unspool

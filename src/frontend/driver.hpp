@@ -9,7 +9,7 @@ namespace unspool {
 /// Does all that the arguments (those after the program's name) ask for, or fails.
 void handleArgs(std::span<const std::string_view> arguments);
 
-/// Writes "program: message" and a line feed to standard error.
+/// Writes "program: message" and a line feed to standard error, even if no memory is left.
 void reportFailure(std::string_view programPath, std::string_view message);
 
 }  // namespace unspool

@@ -149,6 +149,14 @@ void writeStandardOutput(std::string_view text) {
   if (error != 0 && error != EPIPE) failOperation("<stdout>", "writeFile", error);
 }
 
-void writeStandardError(std::string_view text) { writeAll(STDERR_FILENO, text); }
+StandardError::StandardError() {
+  next_ = buffer_.data();
+  end_ = next_ + buffer_.size();
+}
+
+void StandardError::flush() {
+  writeAll(STDERR_FILENO, {buffer_.data(), next_});
+  next_ = buffer_.data();
+}
 
 }  // namespace unspool

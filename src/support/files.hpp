@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <set>
@@ -71,7 +72,17 @@ class OutputFile final : public Sink {
 /// Writes at once, with no buffer between. A pipe that nobody reads any more is no failure.
 void writeStandardOutput(std::string_view text);
 
-/// Never fails, as there is nowhere left to say so.
-void writeStandardError(std::string_view text);
+/// Allocates nothing and never fails, as there is nowhere left to say so.
+class StandardError final : public Sink {
+ public:
+  StandardError();
+
+  void flush();
+
+ private:
+  void makeRoom() override { flush(); }
+
+  std::array<char, 4096> buffer_{};
+};
 
 }  // namespace unspool

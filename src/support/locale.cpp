@@ -2,11 +2,14 @@
 
 #include <langinfo.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <climits>
 #include <clocale>
+#include <cstdlib>
 #include <cwchar>
+#include <iterator>
 
 #include "support/unicode.hpp"
 
@@ -19,16 +22,31 @@ constexpr auto truncated = static_cast<std::size_t>(-2);
 /// Some C libraries pass every byte through in the C locale; for us it is ASCII.
 bool isAsciiLocale() { return std::string_view(nl_langinfo(CODESET)) == "ANSI_X3.4-1968"; }
 
-/// The size may be `invalid` or `truncated`.
-Character decodeInLocale(std::string_view bytes) {
+/// The first sequence of some bytes. In a few encodings it can stand for several characters.
+struct Sequence {
+  std::size_t size;                ///< May be `invalid` or `truncated`.
+  std::array<wchar_t, 8> codes{};  ///< At least one, then zeros.
+
+  bool isValid() const { return size != invalid && size != truncated; }
+};
+
+Sequence decodeInLocale(std::string_view bytes) {
   const auto first = static_cast<unsigned char>(bytes.front());
-  if (first < 0x80) return {first, 1};
-  if (isAsciiLocale()) return {0, invalid};
-  wchar_t wide = 0;
+  if (first < 0x80) return {1, {first}};
+  if (isAsciiLocale()) return {invalid};
+  Sequence sequence{};
+  auto& [size, codes] = sequence;
   std::mbstate_t state{};
-  const std::size_t size = std::mbrtowc(&wide, bytes.data(), bytes.size(), &state);
-  const auto code = static_cast<char32_t>(wide);
-  return {code, size == 0 || code > lastCodePoint ? invalid : size};
+  size = std::mbrtowc(codes.data(), bytes.data(), std::min(bytes.size(), MB_CUR_MAX), &state);
+  if (!sequence.isValid()) return sequence;
+  if (std::mbsinit(&state) == 0) {
+    // The converter has held a character back. It gives up all it has at the end of a string.
+    std::array<char, MB_LEN_MAX + 1> alone{};
+    bytes.copy(alone.data(), size);
+    if (std::mbstowcs(codes.data(), alone.data(), codes.size() - 1) == invalid) return {invalid};
+  }
+  return size == 0 || static_cast<char32_t>(codes[0]) > lastCodePoint ? Sequence{invalid}
+                                                                      : sequence;
 }
 
 std::optional<Character> decodeUtf8(std::string_view bytes) {
@@ -48,9 +66,9 @@ std::optional<Character> decodeUtf8(std::string_view bytes) {
 void adoptUserLocale() { std::setlocale(LC_CTYPE, ""); }
 
 std::optional<Character> decodeFront(std::string_view bytes) {
-  const Character character = decodeInLocale(bytes);
-  if (character.size == invalid || character.size == truncated) return std::nullopt;
-  return character;
+  const Sequence sequence = decodeInLocale(bytes);
+  if (!sequence.isValid()) return std::nullopt;
+  return Character{static_cast<char32_t>(sequence.codes[0]), sequence.size};
 }
 
 bool isTruncated(std::string_view bytes) { return decodeInLocale(bytes).size == truncated; }
@@ -58,31 +76,46 @@ bool isTruncated(std::string_view bytes) { return decodeInLocale(bytes).size == 
 std::u32string decodeForDisplay(std::string_view bytes) {
   std::u32string characters;
   while (!bytes.empty()) {
-    std::optional<Character> character = decodeFront(bytes);
-    if (!character) character = decodeUtf8(bytes);
-    if (!character) character = {static_cast<unsigned char>(bytes.front()), 1};
-    characters += character->code;
-    bytes.remove_prefix(character->size);
+    if (const Sequence sequence = decodeInLocale(bytes); sequence.isValid()) {
+      const auto& codes = sequence.codes;
+      std::copy(codes.begin(),
+                std::find(codes.begin() + 1, codes.end(), 0),
+                std::back_inserter(characters));
+      bytes.remove_prefix(sequence.size);
+    } else {
+      const Character character =
+          decodeUtf8(bytes).value_or(Character{static_cast<unsigned char>(bytes.front()), 1});
+      characters += character.code;
+      bytes.remove_prefix(character.size);
+    }
   }
   return characters;
 }
 
-std::string dropUnrepresentable(std::string_view bytes) {
-  std::string kept;
+void dropUnrepresentable(Sink& out, std::string_view bytes) {
   while (!bytes.empty()) {
     const std::optional<Character> character = decodeFront(bytes);
-    if (character) kept += bytes.substr(0, character->size);
+    if (character) out << bytes.substr(0, character->size);
     bytes.remove_prefix(character ? character->size : 1);
   }
-  return kept;
 }
 
-std::string encode(char32_t code) {
-  std::array<char, MB_LEN_MAX> bytes{};
+std::optional<std::string> encode(std::u32string_view characters) {
+  if (std::ranges::all_of(characters, [](char32_t c) { return c < 0x80; })) {
+    return std::string(characters.begin(), characters.end());
+  }
+  std::string bytes;
   std::mbstate_t state{};
-  const std::size_t size =
-      isAsciiLocale() ? invalid : std::wcrtomb(bytes.data(), static_cast<wchar_t>(code), &state);
-  return size == invalid ? encodeUtf8(code) : std::string(bytes.data(), size);
+  const auto append = [&](char32_t c) {
+    std::array<char, MB_LEN_MAX> next{};
+    const std::size_t size = std::wcrtomb(next.data(), static_cast<wchar_t>(c), &state);
+    if (size != invalid) bytes.append(next.data(), size);
+    return size != invalid;
+  };
+  // The NUL draws out what the converter holds back.
+  if (!std::ranges::all_of(characters, append) || !append(U'\0')) return std::nullopt;
+  bytes.pop_back();
+  return bytes;
 }
 
 std::string encodeUtf8(char32_t code) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/sink.hpp"
+
 namespace unspool {
 
 /// Takes the encoding from the environment. A locale that is not installed counts as the C locale.
@@ -19,7 +21,7 @@ struct Character {
 };
 
 /// The character at the front of the bytes, which must not be empty; nothing if they are invalid
-/// or end in the middle of it.
+/// or end in the middle of it. Where one sequence is a letter and its accent, this is the letter.
 std::optional<Character> decodeFront(std::string_view bytes);
 
 /// Whether the bytes end in the middle of their first character.
@@ -29,11 +31,11 @@ bool isTruncated(std::string_view bytes);
 /// as UTF-8 or, failing that, as one character a byte.
 std::u32string decodeForDisplay(std::string_view bytes);
 
-/// The bytes without those that are no character of the locale.
-std::string dropUnrepresentable(std::string_view bytes);
+/// The bytes without those that are no character of the locale. Allocates nothing.
+void dropUnrepresentable(Sink& out, std::string_view bytes);
 
-/// The character in the locale's encoding or, if that lacks it, in UTF-8.
-std::string encode(char32_t code);
+/// The characters in the locale's encoding; nothing if that lacks one of them.
+std::optional<std::string> encode(std::u32string_view characters);
 
 std::string encodeUtf8(char32_t code);
 

@@ -50,4 +50,12 @@ void StringSink::makeRoom() {
   truncate(size);
 }
 
+void hexBytes(Sink& out, std::string_view prefix, std::string_view bytes) {
+  constexpr std::string_view digits = "0123456789abcdef";
+  for (const char byte : bytes) {
+    const auto value = static_cast<unsigned char>(byte);
+    out << prefix << digits[value / 16] << digits[value % 16];
+  }
+}
+
 }  // namespace unspool

@@ -75,6 +75,9 @@ class StringSink final : public Sink {
   std::string buffer_;
 };
 
+/// Two hexadecimal digits for each byte, each pair behind the prefix.
+void hexBytes(Sink& out, std::string_view prefix, std::string_view bytes);
+
 // A piece is text that has not been built yet: a function that appends it to a sink.
 
 /// The parts, one after the other.

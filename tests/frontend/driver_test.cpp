@@ -148,7 +148,7 @@ TEST_F(Driver, ReadsAndWritesInTheLocalesEncoding) {
   box.write("p.dsl", line(assign("\xE9", num(1))));
   EXPECT_EQ(box.run(latin1), outcome({"p.dsl"}));
   EXPECT_NE(box.read("p.dsl.smt").find("|var:{U+00E9}:1|"), std::string::npos);
-  EXPECT_NE(box.read("p.dsl.tex").find("Sem\xE2ntica"), std::string::npos);
+  EXPECT_NE(box.read("p.dsl.tex").find("Semântica"), std::string::npos);
   box.write("p.dsl", line("(Call \xE9)"));
   EXPECT_EQ(box.run(latin1), outcome({}, "[ERROR]: procedure [\xE9] NOT found"));
 
@@ -158,6 +158,37 @@ TEST_F(Driver, ReadsAndWritesInTheLocalesEncoding) {
     EXPECT_EQ(box.run(R"(env LC_ALL=$1 unspool -b1 -f $'é\xFF' -f p.dsl)", locale),
               outcome({"é\xFF"}, badByte));
     EXPECT_NE(box.read("é\xFF.tex").find("Semântica"), std::string::npos);
+  }
+}
+
+TEST_F(Driver, KeepsTwoNamesApartInEveryEncoding) {
+  struct Case {
+    std::string locale;
+    std::string a, b;
+    std::string aSpelled, bSpelled;
+    std::string trailingSpace = " ";
+  };
+  const std::vector<Case> cases{
+      // These two converters hold a character back, to see whether an accent follows.
+      {"yi_US.CP1255", "\xE0", "\xE1", "{U+05D0}", "{U+05D1}"},
+      {"vi_VN.CP1258", "\xE2", "\xEA\xEC", "{U+00E2}", "{U+00EA}{U+0301}", "\xA0"},
+      // Two characters for one sequence, and two sequences for one character.
+      {"zh_HK.BIG5-HKSCS", "\x88\x66", "\x88\x62", "{U+00CA}", "{U+00CA}{U+0304}"},
+      {"zh_TW.BIG5", "\xA2\xCC", "\xA4\x51", "{U+5341}{0xa2cc}", "{U+5341}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    box.write(
+        "p.dsl",
+        term("Proc", "p", term("Assert", term("B_Eq", var(c.a), var(c.b)))) + c.trailingSpace);
+    ASSERT_EQ(box.run(R"(localedef -i "${1%.*}" -f "${1#*.}" "./$1" &&
+                         env LOCPATH="$PWD" LC_ALL="$1" unspool -b1 -f p.dsl)",
+                      c.locale),
+              outcome({"p.dsl"}));
+    const std::string script = box.read("p.dsl.smt");
+    const std::string equation = "(=  |var:" + c.aSpelled + ":0|  |var:" + c.bSpelled + ":0| )";
+    EXPECT_NE(script.find(equation), std::string::npos) << script;
+    EXPECT_EQ(box.verdict(z3), "sat");
   }
 }
 

@@ -92,5 +92,14 @@ TEST(Exhaustion, OfMemoryIsAMessageAndEachFileGivesItsShareBack) {
       outcome(std::vector<std::string>(5, "fits"), "[error] out of memory"));
 }
 
+TEST(Exhaustion, OfMemoryDoesNotStopAMessage) {
+  const Sandbox box;
+  const std::string name(std::size_t{17} << 20, 'q');
+  box.write("p.dsl", line(term("Call", name)));
+  const Outcome result = box.run("ulimit -d 102400; unspool -b1 -f p.dsl");
+  EXPECT_TRUE(result == outcome({}, "[ERROR]: procedure [" + name + "] NOT found"))
+      << result.status << ' ' << result.err.substr(0, 200);
+}
+
 }  // namespace
 }  // namespace unspool

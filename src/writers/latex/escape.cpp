@@ -26,15 +26,6 @@ constexpr auto settable = std::to_array<CodeRange>({
 constexpr Among isPlainInHeading(asciiLetters, asciiDigits, "./-");
 constexpr Among isPlainInFileName(asciiLetters, asciiDigits, "./-_");
 
-/// Two hexadecimal digits for each byte, each pair behind the prefix.
-void hexBytes(Sink& out, std::string_view prefix, std::string_view bytes) {
-  constexpr std::string_view digits = "0123456789abcdef";
-  for (const char byte : bytes) {
-    const auto value = static_cast<unsigned char>(byte);
-    out << prefix << digits[value / 16] << digits[value % 16];
-  }
-}
-
 void escapeCharacter(Sink& out, char32_t c) {
   if (isAsciiAlphanumeric(c)) {
     out << static_cast<char>(c);

@@ -58,7 +58,7 @@ void pp_latex_2e_packages(Sink& out) {
   out << nl("    pdftitle={", title, "},");
   out << nl("    pdfauthor={", authorId, " - ", author.name, "},");
   out << nl("    pdfsubject={...},");
-  out << nl("    pdfkeywords={Sem", encode(U'â'), "ntica Operacional},");
+  out << nl("    pdfkeywords={Sem", encodeUtf8(U'â'), "ntica Operacional},");
   out << nl("    pagebackref,");
   out << nl("    pdfpagemode=None,");
   out << nl("    bookmarksopen=true]{hyperref}");

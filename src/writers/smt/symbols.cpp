@@ -17,13 +17,17 @@ auto nameAndVersion(const Variable& variable) { return concat(variable.name, var
 
 /// Printable ASCII that may stand between bars. Other characters read as in "{U+00E9}".
 void spellInBars(Sink& out, Name name) {
-  for (const char32_t c : decodeForDisplay(name)) {
+  const std::u32string characters = decodeForDisplay(name);
+  for (const char32_t c : characters) {
     if (isPrintableAscii(c) && c != '|' && c != '\\' && c != '{') {
       out << static_cast<char>(c);
     } else {
       out << '{' << codePointName(c) << '}';
     }
   }
+  // Several names can be the same characters, but only one is what those encode to. Any other adds
+  // its bytes, so a spelling always tells the name.
+  if (encode(characters) != name) out << "{0x" << printed(hexBytes, "", name) << '}';
 }
 
 }  // namespace
